@@ -1,5 +1,6 @@
 #include "framework/MetaObj.h"
 
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
@@ -215,7 +216,87 @@ void MetaList::Append(boost::shared_ptr<MetaStruct>&& element) {
     if (elementType_ != META_STRUCT || !element) {
         throw std::invalid_argument("MetaList::Append: a record does not belong in this list");
     }
+    // Rows before it come before it.
+    MakeRowsRecords();
     elements_.push_back(std::move(element));
+}
+
+void MetaList::AppendRow(std::initializer_list<std::string_view> values) {
+    const auto* shape = elementTemplate_ && elementTemplate_->GetType() == META_STRUCT
+                            ? static_cast<const MetaStruct*>(elementTemplate_.get())
+                            : nullptr;
+    if (elementType_ != META_STRUCT || !shape || shape->GetFields().empty()) {
+        throw std::invalid_argument("MetaList::AppendRow: rows need a list with a record template");
+    }
+    const std::vector<MetaStruct::Field>& fields = shape->GetFields();
+    if (values.size() != fields.size()) {
+        throw std::invalid_argument("MetaList::AppendRow: " + std::to_string(values.size()) + " values for the " +
+                                    std::to_string(fields.size()) + " fields of " + shape->GetTypeName());
+    }
+    if (!elements_.empty()) {
+        // Records came first, so this row is one as well, to keep the order.
+        boost::shared_ptr<MetaStruct> record = MetaStruct::New(shape->GetTypeName(), fields.size());
+        std::size_t i = 0;
+        for (std::string_view value : values) record->SetField(fields[i++].first, std::string(value));
+        elements_.push_back(std::move(record));
+        return;
+    }
+    if (rowWidth_ == 0) {
+        rowType_ = shape->GetTypeName();
+        for (const auto& field : fields) rowFields_.push_back(field.first);
+        rowWidth_ = rowFields_.size();
+    } else if (rowWidth_ != values.size()) {
+        throw std::invalid_argument("MetaList::AppendRow: the rows before had " + std::to_string(rowWidth_) +
+                                    " values");
+    }
+    std::size_t size = rowText_.size();
+    for (std::string_view value : values) size += value.size();
+    const std::size_t start = rowText_.size();
+    rowText_.resize(size);
+    char* out = rowText_.data() + start;
+    for (std::string_view value : values) {
+        if (!value.empty()) std::memcpy(out, value.data(), value.size());
+        out += value.size();
+        rowEnds_.push_back(static_cast<std::size_t>(out - rowText_.data()));
+    }
+    // Checked without stopping early, so the loop vectorises.
+    bool plain = true;
+    for (std::size_t i = start; i < size; ++i) {
+        plain &= static_cast<unsigned char>(static_cast<unsigned char>(rowText_[i]) - 0x20) < 0x5F;
+    }
+    rowsPlainAscii_ = rowsPlainAscii_ && plain;
+}
+
+void MetaList::ReserveRows(std::size_t count, std::size_t textBytes) {
+    if (!elements_.empty()) {
+        elements_.reserve(elements_.size() + count);
+        return;
+    }
+    const auto* shape = elementTemplate_ && elementTemplate_->GetType() == META_STRUCT
+                            ? static_cast<const MetaStruct*>(elementTemplate_.get())
+                            : nullptr;
+    if (shape) rowEnds_.reserve(rowEnds_.size() + count * shape->GetFields().size());
+    rowText_.reserve(rowText_.size() + textBytes);
+}
+
+const std::vector<MetaObjectPtr>& MetaList::GetElements() const {
+    MakeRowsRecords();
+    return elements_;
+}
+
+void MetaList::MakeRowsRecords() const {
+    const std::size_t rows = RowCount();
+    if (rows == 0) return;
+    elements_.reserve(rows);
+    for (std::size_t row = 0; row < rows; ++row) {
+        boost::shared_ptr<MetaStruct> record = MetaStruct::New(rowType_, rowWidth_);
+        for (std::size_t i = 0; i < rowWidth_; ++i) record->SetField(rowFields_[i], std::string(RowValue(row, i)));
+        elements_.push_back(std::move(record));
+    }
+    rowText_.clear();
+    rowText_.shrink_to_fit();
+    rowEnds_.clear();
+    rowEnds_.shrink_to_fit();
 }
 
 void MetaList::Append(const char* element) {

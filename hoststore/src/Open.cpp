@@ -22,6 +22,8 @@ namespace Store {
 namespace {
 
 constexpr std::int64_t kApplicationId = 0x4F525658;  // "ORVX"
+// The most of a store file reads map at once; stores are far smaller.
+constexpr std::int64_t kMappedBytes = std::int64_t{256} << 20;
 
 UnusableFileError Damaged(const std::string& path) {
     return UnusableFileError(Sql::Describe(path, "is not an SQLite database or is damaged"));
@@ -199,6 +201,12 @@ void Configure(Sql::Database& db) {
     db.Exec("PRAGMA synchronous = FULL");
     db.KeepLogFiles();
     db.Exec("PRAGMA journal_size_limit = 0");
+    // Reads take pages straight from a mapping of the file instead of
+    // copying each into SQLite's cache: a listing of thousands of objects
+    // reads megabytes. Writes still go through write(). The file was
+    // checked whole (Verify) before it is mapped; only a program outside
+    // SQLite that shrank the file while a read runs could make that read fail.
+    db.Exec("PRAGMA mmap_size = " + std::to_string(kMappedBytes));
 }
 
 // ORVIX_HOST_SYNC=deferred: a process making many changes in a row (a batch

@@ -525,4 +525,102 @@ TEST(MetaValues, StringsOfASizedRecordOutliveItAndOverflowItsBlock) {
               "a name longer than any short string buffer");
 }
 
+// Routes as a listing keeps them: rows of text, or the same rows as
+// records. Values with a blank end, a control character, a comma and quote,
+// text wider in bytes than on screen, and an empty last cell.
+const std::vector<std::vector<std::string>> kRouteRows = {
+    {"default", "0.0.0.0", "198.51.100.254", "pld0", "MANUAL"},
+    {"192.0.2.0", "255.255.255.0", "198.51.100.2", "pld\x01x", ""},
+    {"203.0.113.0", "255.255.255.128", "say \"hi\", ok",
+     "p\xc3\xa4"
+     "d",
+     "DHCP "},
+};
+
+boost::shared_ptr<MetaList> RouteList(bool asRows) {
+    StructPtr shape = MetaStruct::New("Route");
+    for (const char* field : {"Network", "Netmask", "Gateway", "Interface", "Source"}) {
+        shape->SetField(field, MetaString::New());
+    }
+    boost::shared_ptr<MetaList> list = MetaList::New(MetaObj::META_STRUCT, shape);
+    if (asRows) list->ReserveRows(2, 16);
+    for (const auto& row : kRouteRows) {
+        if (asRows) {
+            list->AppendRow({row[0], row[1], row[2], row[3], row[4]});
+            continue;
+        }
+        StructPtr record = MetaStruct::New("Route");
+        std::size_t i = 0;
+        for (const auto& field : shape->GetFields()) record->SetField(field.first, row[i++]);
+        list->Append(record);
+    }
+    return list;
+}
+
+TEST(MetaValues, RowsOfTextRenderAsTheRecordsTheyStandFor) {
+    const std::vector<Hints> hintSets = {
+        {},
+        {{"fields:Route", "Gateway,Network,Source"}},
+        {{"table-columns:Route", "Interface,Ghost,Network"}},
+        {{"table-columns", "Ghost"}},
+        {{"units:Route.Gateway", "hops"}},
+    };
+    for (const auto& formatter : FormatterNames()) {
+        for (const Hints& hints : hintSets) {
+            // A fresh list each time: a formatter that asks for the elements
+            // turns the rows into records.
+            EXPECT_EQ(Render(formatter, RouteList(true), hints), Render(formatter, RouteList(false), hints))
+                << formatter << " with " << (hints.empty() ? "no hint" : hints.begin()->first);
+        }
+    }
+
+    boost::shared_ptr<MetaList> rows = RouteList(true);
+    EXPECT_EQ(rows->RowCount(), 3u);
+    EXPECT_EQ(rows->Size(), 3u);
+    EXPECT_FALSE(rows->RowsArePlainAscii());
+    EXPECT_EQ(rows->RowValue(2, 2), "say \"hi\", ok");
+    const std::string table = Render("table", rows);
+    // Asked for as values, the rows become records once, in order, with
+    // every field a string.
+    ASSERT_EQ(rows->GetElements().size(), 3u);
+    EXPECT_EQ(rows->RowCount(), 0u);
+    EXPECT_EQ(rows->Size(), 3u);
+    const auto* last = static_cast<const MetaStruct*>(rows->GetElements()[2].get());
+    EXPECT_EQ(last->GetTypeName(), "Route");
+    ASSERT_EQ(last->GetFields().size(), 5u);
+    EXPECT_EQ(last->GetFields()[3].first, "Interface");
+    EXPECT_EQ(boost::static_pointer_cast<MetaString>(last->GetFields()[3].second)->GetValue(),
+              "p\xc3\xa4"
+              "d");
+    EXPECT_EQ(Render("table", rows), table);
+}
+
+TEST(MetaValues, RowsAndRecordsKeepTheirOrderAndRowsNeedTheirShape) {
+    // Records after rows, and rows after records, come out in the order
+    // they were appended.
+    boost::shared_ptr<MetaList> mixed = RouteList(true);
+    StructPtr record = MetaStruct::New("Route");
+    record->SetField("Network", "198.51.100.0");
+    mixed->Append(record);
+    mixed->AppendRow({"192.0.2.128", "255.255.255.128", "198.51.100.9", "pld1", "MANUAL"});
+    EXPECT_EQ(mixed->RowCount(), 0u);
+    EXPECT_EQ(Render("csv", mixed, {{"fields:Route", "Network"}}),
+              "Network\ndefault\n192.0.2.0\n203.0.113.0\n198.51.100.0\n192.0.2.128\n");
+
+    boost::shared_ptr<MetaList> plain = RouteList(true);
+    plain->GetElements();
+    EXPECT_THROW(plain->AppendRow({"too", "few"}), std::invalid_argument);
+    EXPECT_THROW(MetaList::New(MetaObj::META_STRUCT)->AppendRow({"a"}), std::invalid_argument);
+    EXPECT_THROW(MetaList::New(MetaObj::META_STRING)->AppendRow({"a"}), std::invalid_argument);
+    EXPECT_THROW(MetaList::New(MetaObj::META_STRUCT, MetaStruct::New("Empty"))->AppendRow({}), std::invalid_argument);
+
+    // Plain ASCII rows keep the fast width; one control character anywhere
+    // clears it for the whole list.
+    boost::shared_ptr<MetaList> ascii = MetaList::New(MetaObj::META_STRUCT, RouteList(true)->GetElementTemplate());
+    ascii->AppendRow({"default", "0.0.0.0", "198.51.100.254", "pld0", "MANUAL"});
+    EXPECT_TRUE(ascii->RowsArePlainAscii());
+    ascii->AppendRow({"192.0.2.0", "255.255.255.0", "198.51.100.2", "pld0", "\x7f"});
+    EXPECT_FALSE(ascii->RowsArePlainAscii());
+}
+
 }  // namespace

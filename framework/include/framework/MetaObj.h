@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -183,13 +185,57 @@ public:
     // many it will append.
     void Reserve(std::size_t count) { elements_.reserve(count); }
 
-    const std::vector<MetaObjectPtr>& GetElements() const { return elements_; }
-    std::size_t Size() const { return elements_.size(); }
+    // Appends a record whose fields are all strings: one value per field of
+    // the list's element template, in the template's order. A listing of
+    // thousands of such records keeps them as rows of text side by side
+    // rather than as record objects, which the table and csv formats read
+    // directly. Throws std::invalid_argument for a list without a record
+    // template or for another number of values.
+    void AppendRow(std::initializer_list<std::string_view> values);
+    // Makes room for `count` rows of about `textBytes` bytes of text in all.
+    void ReserveRows(std::size_t count, std::size_t textBytes);
+
+    // The elements as values. Rows appended as text are made into records
+    // the first time this is asked, once; from then on the list holds only
+    // records.
+    const std::vector<MetaObjectPtr>& GetElements() const;
+    std::size_t Size() const { return elements_.size() + RowCount(); }
+
+    // The rows still kept as text: while there are any, they are all of the
+    // list's elements.
+    std::size_t RowCount() const { return rowWidth_ == 0 ? 0 : rowEnds_.size() / rowWidth_; }
+    // The record type and field names of the rows, as the template had them
+    // when the first row came.
+    const std::string& RowTypeName() const { return rowType_; }
+    const std::vector<std::string>& RowFieldNames() const { return rowFields_; }
+    // Whether every value of the rows is printable ASCII, one column of
+    // display per byte with nothing to escape, as listings of addresses
+    // and names mostly are.
+    bool RowsArePlainAscii() const { return rowsPlainAscii_; }
+    // The value of field `field` (in template order) of row `row`.
+    std::string_view RowValue(std::size_t row, std::size_t field) const {
+        const std::size_t cell = row * rowWidth_ + field;
+        const std::size_t begin = cell == 0 ? 0 : rowEnds_[cell - 1];
+        return std::string_view(rowText_).substr(begin, rowEnds_[cell] - begin);
+    }
 
 private:
+    // Turns the rows kept as text into records, in order.
+    void MakeRowsRecords() const;
+
     int elementType_;
     MetaObjectPtr elementTemplate_;
-    std::vector<MetaObjectPtr> elements_;
+    // Mutable for MakeRowsRecords alone, which changes how the same
+    // elements are held, never which they are.
+    mutable std::vector<MetaObjectPtr> elements_;
+    // Rows: every value's text one after another, the end of each value,
+    // and the number of values in a row (the template's field count).
+    mutable std::string rowText_;
+    mutable std::vector<std::size_t> rowEnds_;
+    std::size_t rowWidth_ = 0;
+    std::string rowType_;
+    std::vector<std::string> rowFields_;
+    bool rowsPlainAscii_ = true;
 };
 
 }  // namespace MetaObj

@@ -58,6 +58,23 @@ void AppendRecordInline(std::string& out, const MetaStruct& record, const Format
 // every field the records have. A hint naming nothing the records or the
 // list's template have is a stale hint and is ignored; with nothing to check
 // it against (an empty list and a bare template) it is the best guess there is.
+// `recordNames` are the fields the records have, `templateNames` those of
+// the list's template.
+std::vector<std::string> ChooseColumns(const std::string& type, const std::vector<std::string>& recordNames,
+                                       const std::vector<std::string>& templateNames, bool noRecords,
+                                       const FormatHints& hints) {
+    std::optional<std::vector<std::string>> hinted = hints.TableColumns(type);
+    if (!hinted) hinted = hints.Fields(type);
+    if (hinted && !hinted->empty()) {
+        bool nothingKnown = recordNames.empty() && templateNames.empty();
+        bool anyKnown = std::any_of(hinted->begin(), hinted->end(), [&](const std::string& name) {
+            return Contains(recordNames, name) || Contains(templateNames, name);
+        });
+        if (nothingKnown || anyKnown) return *hinted;
+    }
+    return noRecords ? templateNames : recordNames;
+}
+
 std::vector<std::string> ChooseColumns(const std::vector<const MetaStruct*>& records, const MetaStruct* elementTemplate,
                                        const FormatHints& hints) {
     std::string type;
@@ -84,17 +101,41 @@ std::vector<std::string> ChooseColumns(const std::vector<const MetaStruct*>& rec
     if (elementTemplate) {
         for (const auto& field : elementTemplate->GetFields()) AddUnique(templateNames, field.first);
     }
+    return ChooseColumns(type, recordNames, templateNames, records.empty(), hints);
+}
 
-    std::optional<std::vector<std::string>> hinted = hints.TableColumns(type);
-    if (!hinted) hinted = hints.Fields(type);
-    if (hinted && !hinted->empty()) {
-        bool nothingKnown = recordNames.empty() && templateNames.empty();
-        bool anyKnown = std::any_of(hinted->begin(), hinted->end(), [&](const std::string& name) {
-            return Contains(recordNames, name) || Contains(templateNames, name);
-        });
-        if (nothingKnown || anyKnown) return *hinted;
+// A list's rows of text laid out as a table: every row has every field, so
+// the columns are worked out once for all of them.
+void BuildRowTable(const MetaList& list, const FormatHints& hints, const InlineStyle& style, Table& table) {
+    const std::vector<std::string>& names = list.RowFieldNames();
+    table.columns = ChooseColumns(list.RowTypeName(), names, names, false, hints);
+    table.rows = &list;
+    table.hints = &hints;
+    table.style = style;
+    table.rowFields.clear();
+    for (const std::string& column : table.columns) {
+        const auto found = std::find(names.begin(), names.end(), column);
+        table.rowFields.push_back(found == names.end() ? -1 : found - names.begin());
     }
-    return records.empty() ? templateNames : recordNames;
+    const std::size_t columnCount = table.columns.size();
+    table.widths.clear();
+    table.widths.reserve(list.RowCount() * columnCount);
+    // Plain ASCII is as wide as it is long.
+    const bool plain = list.RowsArePlainAscii() && !style.units;
+    std::string scratch;
+    for (std::size_t row = 0; row < list.RowCount(); ++row) {
+        for (std::size_t i = 0; i < columnCount; ++i) {
+            const std::string_view text = table.CellText(row, i, scratch);
+            table.widths.push_back(plain ? text.size() : DisplayWidth(text));
+        }
+    }
+}
+
+bool IsPlainAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x7F;
+    });
 }
 
 }  // namespace
@@ -258,6 +299,10 @@ bool BuildTable(const MetaObject& result, const FormatHints& hints, const Inline
     if (const MetaStruct* record = AsRecord(&result)) {
         records.push_back(record);
     } else if (const MetaList* list = AsList(&result); list && list->GetElementType() == MetaObj::META_STRUCT) {
+        if (list->RowCount() > 0) {
+            BuildRowTable(*list, hints, style, table);
+            return true;
+        }
         elementTemplate = AsRecord(list->GetElementTemplate());
         for (const MetaObject* element : PresentElements(*list)) records.push_back(AsRecord(element));
     } else {
@@ -303,16 +348,33 @@ bool BuildTable(const MetaObject& result, const FormatHints& hints, const Inline
 }
 
 std::string_view Table::CellText(std::size_t row, std::size_t column, std::string& scratch) const {
+    if (rows) {
+        const std::ptrdiff_t field = rowFields[column];
+        if (field < 0) return std::string_view();
+        const std::string_view value = rows->RowValue(row, static_cast<std::size_t>(field));
+        if (!style.units && (!style.escapeControls || rows->RowsArePlainAscii() || IsPlainAscii(value))) return value;
+        // As a string field reads inline: escaped, then its unit if any.
+        scratch.clear();
+        if (style.escapeControls) {
+            AppendEscapedControls(scratch, value);
+        } else {
+            scratch.append(value);
+        }
+        if (style.units) {
+            const std::string unit = hints->Unit(rows->RowTypeName(), columns[column]);
+            if (!unit.empty()) {
+                scratch += ' ';
+                scratch += unit;
+            }
+        }
+        return scratch;
+    }
     const MetaStruct::Field* field = cells[row * columns.size() + column];
     if (!field) return std::string_view();
     // A string with no unit to add and nothing to escape is its own text.
     if (!style.units && field->second->GetType() == MetaObj::META_STRING) {
         const std::string& value = static_cast<const MetaObj::MetaString&>(*field->second).GetValue();
-        const bool plain = !style.escapeControls || std::all_of(value.begin(), value.end(), [](char c) {
-            const auto byte = static_cast<unsigned char>(c);
-            return byte >= 0x20 && byte < 0x7F;
-        });
-        if (plain) return value;
+        if (!style.escapeControls || IsPlainAscii(value)) return value;
     }
     scratch.clear();
     AppendInlineText(scratch, *field->second, records[row]->GetTypeName(), field->first, *hints, style);

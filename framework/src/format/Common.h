@@ -91,11 +91,16 @@ struct Table {
     std::vector<const MetaStruct*> records;
     // `columns.size()` per row, row by row.
     std::vector<const MetaStruct::Field*> cells;
+    // A list that keeps its records as rows of text (MetaList::AppendRow)
+    // is read from its rows instead: `rowFields` gives the field of each
+    // column, or -1 for a column the rows have no field for.
+    const MetaList* rows = nullptr;
+    std::vector<std::ptrdiff_t> rowFields;
     std::vector<std::size_t> widths;
     const FormatHints* hints = nullptr;
     InlineStyle style{", ", false, false};
 
-    std::size_t RowCount() const { return records.size(); }
+    std::size_t RowCount() const { return rows ? rows->RowCount() : records.size(); }
     std::size_t CellWidth(std::size_t row, std::size_t column) const { return widths[row * columns.size() + column]; }
     // A cell's text: a plain string as it is, anything else made in
     // `scratch` (valid until the next call with the same scratch).

@@ -3,6 +3,7 @@
 #include "Common.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -16,17 +17,29 @@ const char kColumnGap[] = "  ";
 const std::size_t kFlushSize = 32 * 1024;
 
 // Appends one row, each cell padded to its column's width with blanks, the
-// columns two blanks apart. `cell(i)` gives the text and display width of
-// cell i.
-template <typename Cell>
-void AppendRow(std::string& text, std::size_t count, const std::vector<std::size_t>& widths, Cell cell) {
+// columns two blanks apart. `cells` holds each cell's text and display
+// width; the row is laid out in one piece of `text` grown once.
+void AppendRow(std::string& text, const std::vector<std::size_t>& widths,
+               const std::vector<std::pair<std::string_view, std::size_t>>& cells) {
     const std::size_t gap = sizeof kColumnGap - 1;
-    const std::size_t start = text.size();
+    const std::size_t count = cells.size();
+    std::size_t length = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0) text.append(gap, ' ');
-        const auto [cellText, cellWidth] = cell(i);
-        text.append(cellText);
-        if (i + 1 < count) text.append(widths[i] - cellWidth, ' ');
+        length += cells[i].first.size();
+        if (i + 1 < count) length += widths[i] - cells[i].second + gap;
+    }
+    const std::size_t start = text.size();
+    text.resize(start + length);
+    char* out = text.data() + start;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view cell = cells[i].first;
+        if (!cell.empty()) std::memcpy(out, cell.data(), cell.size());
+        out += cell.size();
+        if (i + 1 < count) {
+            const std::size_t blanks = widths[i] - cells[i].second + gap;
+            std::memset(out, ' ', blanks);
+            out += blanks;
+        }
     }
     // Empty cells at the end of a row would otherwise leave the padding and
     // gaps before them hanging.
@@ -59,16 +72,17 @@ void WriteTable(const MetaObject& result, const FormatHints& hints, std::ostream
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
         text.clear();
     };
-    AppendRow(text, count, widths, [&](std::size_t i) {
-        return std::pair<std::string_view, std::size_t>(table.columns[i], DisplayWidth(table.columns[i]));
-    });
-    AppendRow(text, count, widths,
-              [&](std::size_t i) { return std::pair<std::string_view, std::size_t>(dashes[i], widths[i]); });
-    std::string scratch;
+    std::vector<std::pair<std::string_view, std::size_t>> cells(count);
+    for (std::size_t i = 0; i < count; ++i) cells[i] = {table.columns[i], DisplayWidth(table.columns[i])};
+    AppendRow(text, widths, cells);
+    for (std::size_t i = 0; i < count; ++i) cells[i] = {dashes[i], widths[i]};
+    AppendRow(text, widths, cells);
+    // A cell's text may live in its scratch until the row is written.
+    std::vector<std::string> scratch(count);
     for (std::size_t row = 0; row < table.RowCount(); ++row) {
-        AppendRow(text, count, widths, [&](std::size_t i) {
-            return std::pair<std::string_view, std::size_t>(table.CellText(row, i, scratch), table.CellWidth(row, i));
-        });
+        for (std::size_t i = 0; i < count; ++i)
+            cells[i] = {table.CellText(row, i, scratch[i]), table.CellWidth(row, i)};
+        AppendRow(text, widths, cells);
         if (text.size() >= kFlushSize) flush();
     }
     flush();

@@ -303,6 +303,12 @@ std::vector<typename F::Route> ListRoutes(const char* operation, const std::stri
     std::vector<std::string> sourceOf;
     store.Read([&](Store::Transaction& t) {
         RequireNetstackExists(t, netstack);
+        // Room for every route of the netstack at once (both families share
+        // the collection, so this may be more than needed), instead of
+        // moving a growing vector of thousands of routes again and again.
+        const auto stored = static_cast<std::size_t>(t.CountChildren(RouteRecord::kSection, netstack));
+        routes.reserve(stored);
+        if (sources) sourceOf.reserve(stored);
         // Decoded as SQLite hands each route over, without a copy of every
         // stored text first.
         t.EachChildText(RouteRecord::kSection, netstack, [&](std::string_view text) {

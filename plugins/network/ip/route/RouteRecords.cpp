@@ -24,36 +24,32 @@ std::vector<std::string> Fields(RouteFamily family) {
     return fields;
 }
 
+// Every field of a route is text, so the rows are kept as text: a listing
+// of ten thousand routes makes no record objects for the table formats.
+// About the text of one route's row, for making room for a listing at once.
+constexpr std::size_t kRouteRowBytes = 56;
+
 void AppendIpv4Rows(MetaObj::MetaList& rows, RoutingInfoImpl& routing) {
     const std::vector<HostCtl::Network::Ipv4Route> routes = routing.GetCurrentPalladRoutes();
-    rows.Reserve(routes.size());
+    rows.ReserveRows(routes.size(), routes.size() * kRouteRowBytes);
     for (const HostCtl::Network::Ipv4Route& route : routes) {
-        // Fields are set in the record's own order, so a row needs no
-        // template of placeholders first: a listing makes thousands of them.
-        boost::shared_ptr<MetaObj::MetaStruct> row = MetaObj::MetaStruct::New(RecordType(RouteFamily::Ipv4), 5);
-        row->SetField("Network", route.network == RoutingInfoImpl::DEFAULT_IPV4_ROUTE
-                                     ? std::string("default")
-                                     : route.network.GetNetwork().GetStringAddress());
-        row->SetField("Netmask", route.network.GetNetmask().GetStringAddress());
-        row->SetField("Gateway", route.gateway.GetStringAddress());
-        row->SetField("Interface", route.interfaceName);
-        row->SetField("Source", routing.GetDefaultGatewaySource(route.network));
-        rows.Append(std::move(row));
+        rows.AppendRow({route.network == RoutingInfoImpl::DEFAULT_IPV4_ROUTE
+                            ? std::string("default")
+                            : route.network.GetNetwork().GetStringAddress(),
+                        route.network.GetNetmask().GetStringAddress(), route.gateway.GetStringAddress(),
+                        route.interfaceName, routing.GetDefaultGatewaySource(route.network)});
     }
 }
 
 void AppendIpv6Rows(MetaObj::MetaList& rows, RoutingInfoImpl& routing) {
     const std::vector<HostCtl::Network::Ipv6Route> routes = routing.GetCurrentIpv6PalladRoutes();
-    rows.Reserve(routes.size());
+    rows.ReserveRows(routes.size(), routes.size() * 2 * kRouteRowBytes);
     for (const HostCtl::Network::Ipv6Route& route : routes) {
-        boost::shared_ptr<MetaObj::MetaStruct> row = MetaObj::MetaStruct::New(RecordType(RouteFamily::Ipv6), 4);
-        row->SetField("Network", route.network == RoutingInfoImpl::DEFAULT_IPV6_ROUTE
-                                     ? std::string("default")
-                                     : route.network.GetAddress().GetStringAddress());
-        row->SetField("Netmask", Ipv6Network::NetmaskFromNumber(route.network.GetNetmask()).GetStringAddress());
-        row->SetField("Gateway", route.gateway.GetStringAddress());
-        row->SetField("Interface", route.interfaceName);
-        rows.Append(std::move(row));
+        rows.AppendRow({route.network == RoutingInfoImpl::DEFAULT_IPV6_ROUTE
+                            ? std::string("default")
+                            : route.network.GetAddress().GetStringAddress(),
+                        Ipv6Network::NetmaskFromNumber(route.network.GetNetmask()).GetStringAddress(),
+                        route.gateway.GetStringAddress(), route.interfaceName});
     }
 }
 
