@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -75,6 +76,11 @@ public:
     // is valid until the next call.
     std::string_view String() {
         bool escaped = false;
+        return String(escaped);
+    }
+    // The same; `escaped` tells whether the string was written with escapes,
+    // so that the text returned is the reader's, not the stored text's.
+    std::string_view String(bool& escaped) {
         std::string_view raw = RawString(escaped);
         if (!escaped) return raw;
         Unescape(raw);
@@ -131,16 +137,44 @@ private:
         if (at_ == end_ || *at_ != '"') Fail();
         const char* begin = ++at_;
         escaped = false;
-        while (at_ < end_ && *at_ != '"') {
-            if (static_cast<unsigned char>(*at_) < 0x20) Fail();
-            if (*at_ == '\\') {
-                escaped = true;
-                if (++at_ == end_) Fail();
-            }
+        for (;;) {
+            SkipPlainText();
+            if (at_ == end_ || static_cast<unsigned char>(*at_) < 0x20) Fail();
+            if (*at_ == '"') break;
+            // A backslash: the character after it is escaped.
+            escaped = true;
+            if (++at_ == end_) Fail();
             ++at_;
         }
-        if (at_ == end_) Fail();
         return std::string_view(begin, static_cast<std::size_t>(at_++ - begin));
+    }
+    // Moves the cursor to the next quote, backslash or control character,
+    // or to the end. Eight bytes are tested at a time: stored strings are
+    // mostly names and addresses with none of them.
+    void SkipPlainText() {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kHighs = 0x8080808080808080u;
+        if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) {
+            while (end_ - at_ >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, at_, sizeof word);
+                // The high bit of each byte that is a quote or backslash
+                // (equal, so zero after the xor) or below 0x20. Of bytes
+                // after a flagged one some may be flagged wrongly, never
+                // those before it: the first flagged byte is exact.
+                const std::uint64_t quote = word ^ (kOnes * '"');
+                const std::uint64_t backslash = word ^ (kOnes * '\\');
+                const std::uint64_t found = (((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash) |
+                                             ((word - kOnes * 0x20) & ~word)) &
+                                            kHighs;
+                if (found != 0) {
+                    at_ += __builtin_ctzll(found) / 8;
+                    return;
+                }
+                at_ += 8;
+            }
+        }
+        while (at_ < end_ && *at_ != '"' && *at_ != '\\' && static_cast<unsigned char>(*at_) >= 0x20) ++at_;
     }
     // Leaves the text of an escaped string in scratch_.
     void Unescape(std::string_view raw);

@@ -1,6 +1,8 @@
 // Routes, default gateways and neighbor caches as RoutingInfoImpl keeps them
 // on the default host: order, interface choice, the configured gateway that
 // follows the default route, refusals that write nothing, and faults.
+#include <algorithm>
+
 #include "hostctl/ip/IpHost.h"
 #include "hostctl/network/ip/RoutingInfoImpl.h"
 
@@ -184,6 +186,25 @@ TEST_F(Routing, GatewaySourcesAreThoseOfTheRoutesAsTheyAreNow) {
     other.GetCurrentPalladRoutes();
     other.SetNetstackInstanceKey("migrix");
     EXPECT_EQ(other.GetDefaultGatewaySource(Ipv4Network("198.51.100.0/24")), "MANUAL");
+}
+
+TEST_F(Routing, StoredRoutesAreListedAsWrittenWithEscapesRepeatsAndStrayMembers) {
+    // Escapes in every listed field, a member given twice (the last counts),
+    // members the listing does not know, and a source of the wrong type
+    // (the default counts).
+    ASSERT_FALSE(Ipv4Routes().empty());  // the default host, made on first use
+    RawSql(R"(UPDATE object SET doc = '{"netstack": "defaultTcpipStack", "extra": {"a": ["\""]},
+              "network": "198.51.100.0\/24", "gateway": "0.0.0.0", "interface": "pld0",
+              "interface": "p\u006cd\"1\\", "source": "D\u0048CP"}'
+              WHERE section = 'routes' AND json_extract(doc, '$.network') = '198.51.100.0/24')");
+    RawSql(R"(UPDATE object SET doc = '{"network": "192.0.2.0/24", "gateway": "0.0.0.0", "interface": "pld0",
+              "source": 7, "netstack": "defaultTcpipStack"}'
+              WHERE section = 'routes' AND json_extract(doc, '$.network') = '192.0.2.0/24')");
+    const std::vector<std::string> routes = Ipv4Routes();
+    EXPECT_NE(std::find(routes.begin(), routes.end(), "198.51.100.0/24 via 0.0.0.0 on pld\"1\\"), routes.end());
+    EXPECT_NE(std::find(routes.begin(), routes.end(), "192.0.2.0/24 via 0.0.0.0 on pld0"), routes.end());
+    EXPECT_EQ(routing_.GetDefaultGatewaySource(Ipv4Network("198.51.100.0/24")), "DHCP");
+    EXPECT_EQ(routing_.GetDefaultGatewaySource(Ipv4Network("192.0.2.0/24")), "MANUAL");
 }
 
 TEST_F(Routing, NeighborsPerFamilyAndInterfaceWithTheirWords) {

@@ -151,6 +151,20 @@ TEST_F(Records, TextIsReadExactlyAndDamagedTextFailsCleanly) {
     EXPECT_EQ(raw->GetName(), "raw \xf0\x9f\x9a\x80");
     EXPECT_EQ(raw->GetVlanId(), 5);
 
+    // A quote, backslash or escape at every place in the first two eight-
+    // byte words of a value, and in a skipped one, is read where it is.
+    for (std::size_t at = 0; at < 18; ++at) {
+        for (const char* escape : {R"(\")", R"(\\)", R"(\u00e9)"}) {
+            std::string written = "abcdefghijklmnopqr";
+            written.insert(at, escape);
+            std::string expected = "abcdefghijklmnopqr";
+            expected.insert(at, escape[1] == 'u' ? "\xc3\xa9" : std::string(1, escape[1]));
+            ASSERT_TRUE(
+                store(R"({"skipped": ")" + written + R"(", "name": ")" + written + R"(", "vswitch": "vSwitch0"})"));
+            EXPECT_EQ(NetworkFactory::GetPortGroupByName("raw")->GetName(), expected) << written;
+        }
+    }
+
     int stored = 0;
     for (const char* damaged : {R"({"name": "raw", "vlanId": )", R"({"name": "raw"} x)", R"(["raw"])",
                                 R"({"name": "raw", "vlanId": 01})", R"({"name": "\ud83d"})"}) {

@@ -1,5 +1,8 @@
 #include "network/ip/IpRecords.h"
 
+#include <iterator>
+#include <utility>
+
 #include "network/RecordCodec.h"
 
 namespace PldCtl {
@@ -108,6 +111,38 @@ struct RecordFields<ConnectionRecord> {
     }
 };
 // clang-format on
+
+void DecodeListedRoute(std::string_view text, ListedRoute& route) {
+    // The fields a listing shows, under the names RouteRecord is stored with.
+    static const std::pair<std::string_view, std::string_view ListedRoute::*> kFields[] = {
+        {"network", &ListedRoute::network},
+        {"gateway", &ListedRoute::gateway},
+        {"interface", &ListedRoute::interfaceName},
+        {"source", &ListedRoute::source},
+    };
+    static_assert(std::size(kFields) == std::tuple_size_v<decltype(ListedRoute::unescaped)>);
+    route.network = route.gateway = route.interfaceName = std::string_view();
+    static const RouteRecord kDefaults;
+    route.source = kDefaults.source;
+    JsonReader reader(text);
+    reader.BeginObject();
+    std::string_view key;
+    while (reader.NextKey(key)) {
+        std::size_t field = 0;
+        while (field < std::size(kFields) && kFields[field].first != key) ++field;
+        if (field == std::size(kFields) || reader.Next() != JsonReader::Kind::String) {
+            reader.Skip();
+            continue;
+        }
+        bool escaped = false;
+        std::string_view value = reader.String(escaped);
+        // An escaped value was unescaped into the reader, which the next
+        // value reuses: it is kept with the route instead.
+        if (escaped) value = route.unescaped[field].assign(value);
+        route.*(kFields[field].second) = value;
+    }
+    reader.End();
+}
 
 }  // namespace Detail
 }  // namespace PldCtl

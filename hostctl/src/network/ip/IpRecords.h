@@ -3,9 +3,11 @@
 // same fields for profile writers.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hostctl/network/ip/NetstackInstance.h"
@@ -95,6 +97,25 @@ struct RouteRecord {
 
     bool IsIpv6() const { return network.find(':') != std::string::npos; }
 };
+
+// A stored route as a listing reads it, without copying its texts. Each view
+// points into the stored text, or, for a value written with escapes, into
+// `unescaped`; views are valid while both are. The netstack is the listing's
+// own and is not read.
+struct ListedRoute {
+    std::string_view network;
+    std::string_view gateway;
+    std::string_view interfaceName;
+    std::string_view source;
+    std::array<std::string, 4> unescaped;
+
+    bool IsIpv6() const { return network.find(':') != std::string_view::npos; }
+};
+
+// Reads a stored route as Decode<RouteRecord> does (a field named twice
+// takes the last value, one of another type keeps the default), into
+// `route`, whose room is reused from route to route.
+void DecodeListedRoute(std::string_view text, ListedRoute& route);
 
 // One neighbor cache entry; the family is the address's.
 struct NeighborRecord {

@@ -303,20 +303,16 @@ std::vector<typename F::Route> ListRoutes(const char* operation, const std::stri
     std::vector<std::string> sourceOf;
     store.Read([&](Store::Transaction& t) {
         RequireNetstackExists(t, netstack);
-        // Room for every route of the netstack at once (both families share
-        // the collection, so this may be more than needed), instead of
-        // moving a growing vector of thousands of routes again and again.
-        const auto stored = static_cast<std::size_t>(t.CountChildren(RouteRecord::kSection, netstack));
-        routes.reserve(stored);
-        if (sources) sourceOf.reserve(stored);
         // Decoded as SQLite hands each route over, without a copy of every
         // stored text first.
+        Detail::ListedRoute listed;
         t.EachChildText(RouteRecord::kSection, netstack, [&](std::string_view text) {
-            RouteRecord record = Detail::Decode<RouteRecord>(text);
-            if (record.IsIpv6() != F::kIpv6) return;
-            routes.push_back(typename F::Route{typename F::Network(record.network), typename F::Address(record.gateway),
-                                               std::move(record.interfaceName)});
-            if (sources) sourceOf.push_back(std::move(record.source));
+            Detail::DecodeListedRoute(text, listed);
+            if (listed.IsIpv6() != F::kIpv6) return;
+            routes.push_back(typename F::Route{typename F::Network(std::string(listed.network)),
+                                               typename F::Address(std::string(listed.gateway)),
+                                               std::string(listed.interfaceName)});
+            if (sources) sourceOf.emplace_back(listed.source);
         });
     });
     if (sources) RememberSources(*sources, netstack, routes, sourceOf);
