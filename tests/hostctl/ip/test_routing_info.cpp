@@ -2,6 +2,8 @@
 // on the default host: order, interface choice, the configured gateway that
 // follows the default route, refusals that write nothing, and faults.
 #include <algorithm>
+#include <cstdint>
+#include <tuple>
 
 #include "hostctl/ip/IpHost.h"
 #include "hostctl/network/ip/RoutingInfoImpl.h"
@@ -245,6 +247,61 @@ TEST_F(Routing, NeighborsPerFamilyAndInterfaceWithTheirWords) {
     odd.state = -1;
     EXPECT_EQ(routing_.GetIpv6NeighborType(odd), "");
     EXPECT_EQ(routing_.GetIpv6NeighborState(odd), "");
+}
+
+// Hundreds of routes stored in a scrambled order, differing in every byte
+// of their network and in prefix length, some to one network through
+// several gateways: listed default first, then by network and prefix, and
+// routes to one network in stored order, whose first one gives the source.
+TEST_F(Routing, ManyRoutesAreListedInOrderAndTheFirstStoredGivesTheSource) {
+    struct Stored {
+        std::uint32_t network;
+        int prefix;
+        std::string gateway;
+        std::string source;
+    };
+    std::vector<Stored> stored = {{0, 0, "192.0.2.1", "MANUAL"}};
+    std::uint32_t state = 12345;
+    for (int i = 0; i < 600; ++i) {
+        state = state * 1103515245u + 12345u;
+        const int prefix = 8 + static_cast<int>((state >> 8) % 25);
+        const std::uint32_t mask = 0xFFFFFFFFu << (32 - prefix);
+        // Every fifth route shares its network with the route before it.
+        const std::uint32_t network = i % 5 == 4 ? stored.back().network : (state ^ (state << 13)) & mask;
+        stored.push_back({network, i % 5 == 4 ? stored.back().prefix : prefix,
+                          "198.51.100." + std::to_string(1 + i % 200), i % 3 == 0 ? "DHCP" : "MANUAL"});
+    }
+    std::string routes;
+    for (const Stored& route : stored) {
+        routes += std::string(routes.empty() ? "" : ",") + R"({"netstack": "defaultTcpipStack", "network": ")" +
+                  Ipv4Address(route.network).GetStringAddress() + "/" + std::to_string(route.prefix) +
+                  R"(", "gateway": ")" + route.gateway + R"(", "interface": "pld0", "source": ")" + route.source +
+                  R"("})";
+    }
+    MakeHost(R"({"format": "orvix-host-profile", "version": 1, "netstacks": [{"key": "defaultTcpipStack"}],
+      "interfaces": [{"name": "pld0", "netstack": "defaultTcpipStack"}], "routes": [)" +
+             routes + "]}");
+
+    std::vector<Stored> expected = stored;
+    std::stable_sort(expected.begin(), expected.end(), [](const Stored& a, const Stored& b) {
+        return std::make_tuple(a.prefix != 0, a.network, a.prefix) <
+               std::make_tuple(b.prefix != 0, b.network, b.prefix);
+    });
+    std::vector<std::string> lines;
+    for (const Stored& route : expected) {
+        lines.push_back(Ipv4Address(route.network).GetStringAddress() + "/" + std::to_string(route.prefix) + " via " +
+                        route.gateway + " on pld0");
+    }
+    EXPECT_EQ(Ipv4Routes(), lines);
+    for (std::size_t i = 1; i < stored.size(); i += 5) {
+        const Ipv4Network network(Ipv4Address(stored[i].network), stored[i].prefix);
+        EXPECT_EQ(routing_.GetDefaultGatewaySource(network), stored[i].source) << network.GetStringAddress();
+    }
+    // The second of two routes to one network does not give the source.
+    ASSERT_EQ(stored[5].network, stored[4].network);
+    EXPECT_NE(stored[5].source, stored[4].source);
+    EXPECT_EQ(routing_.GetDefaultGatewaySource(Ipv4Network(Ipv4Address(stored[5].network), stored[5].prefix)),
+              stored[4].source);
 }
 
 TEST_F(Routing, NeighborsAreRemovedFromOneInterfaceOrFromAll) {

@@ -244,7 +244,25 @@ void RemoveRoute(const char* operation, const std::string& netstack, const typen
     });
 }
 
-// The family's routes, the default route first, then by network.
+// Sorts (key, value) pairs by key alone, keeping pairs with equal keys in
+// the order they came: a radix sort, a byte at a time over the bytes the
+// keys use, for the thousands of routes a listing orders.
+void SortByKey(std::vector<std::pair<std::uint64_t, std::uint32_t>>& entries) {
+    std::uint64_t used = 0;
+    for (const auto& entry : entries) used |= entry.first;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> sorted;
+    for (unsigned shift = 0; shift < 64 && (used >> shift) != 0; shift += 8) {
+        std::array<std::size_t, 257> starts{};
+        for (const auto& entry : entries) ++starts[((entry.first >> shift) & 0xFF) + 1];
+        // A byte all keys share changes nothing.
+        if (std::find(starts.begin(), starts.end(), entries.size()) != starts.end()) continue;
+        for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+        sorted.resize(entries.size());
+        for (const auto& entry : entries) sorted[starts[(entry.first >> shift) & 0xFF]++] = entry;
+        entries.swap(sorted);
+    }
+}
+
 // A listing in its order: the default route first, then by network; routes
 // to one network keep their stored order. Each route's key is worked out
 // once and the keys are sorted, not the routes themselves; stored routes
@@ -258,8 +276,12 @@ std::vector<typename F::Route> InListingOrder(std::vector<typename F::Route> rou
         order.emplace_back(F::SortKey(routes[i].network), static_cast<std::uint32_t>(i));
     }
     if (std::is_sorted(order.begin(), order.end())) return routes;
-    // The index makes every pair unique, so the order is stable.
-    std::sort(order.begin(), order.end());
+    if constexpr (std::is_same_v<Key, std::uint64_t>) {
+        SortByKey(order);
+    } else {
+        // The index makes every pair unique, so the order is stable.
+        std::sort(order.begin(), order.end());
+    }
     std::vector<typename F::Route> sorted;
     sorted.reserve(routes.size());
     for (const auto& entry : order) sorted.push_back(std::move(routes[entry.second]));
@@ -289,8 +311,7 @@ void RememberSources(Detail::RouteSources& sources, const std::string& netstack,
                                            static_cast<std::uint32_t>(known - sources.texts.begin()));
         }
         // Stable, so the first stored route to a network comes first.
-        std::stable_sort(sources.byNetwork.begin(), sources.byNetwork.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        SortByKey(sources.byNetwork);
         sources.complete = true;
     }
 }
