@@ -56,6 +56,12 @@ int main(int argc, char** argv) {
     } else {
         options.exitsAfterRun = true;
         status = AutoCli::Run(root, args, std::cout, std::cerr, options);
+        // The command tree stands until the process ends, as the result
+        // does: taking apart a tree of every command costs a short command
+        // more than its own work. It stays reachable, so leak checkers keep
+        // quiet.
+        static auto* const kTree = new boost::shared_ptr<AutoCli::Namespace>();
+        kTree->swap(root);
     }
 
     // Output that could not be written (a full disk, a closed pipe) must not
