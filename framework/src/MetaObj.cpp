@@ -16,6 +16,26 @@ namespace {
 
 constexpr std::size_t kTypicalFieldCount = 8;
 
+// Whether every byte is printable ASCII (0x20 to 0x7E), eight bytes at a
+// time. A byte below 0x20 borrows, one of 0x7F or more sets its high bit
+// itself or after adding one; a carry or borrow into the next byte only
+// follows a byte that is not plain anyway.
+bool IsPlainAscii(std::string_view text) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (((word - kOnes * 0x20) | word | (word + kOnes)) & kHighs) return false;
+    }
+    for (; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte >= 0x7F) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 const char* MetaTypeName(int type) {
@@ -249,22 +269,12 @@ void MetaList::AppendRow(std::initializer_list<std::string_view> values) {
         throw std::invalid_argument("MetaList::AppendRow: the rows before had " + std::to_string(rowWidth_) +
                                     " values");
     }
-    std::size_t size = rowText_.size();
-    for (std::string_view value : values) size += value.size();
     const std::size_t start = rowText_.size();
-    rowText_.resize(size);
-    char* out = rowText_.data() + start;
     for (std::string_view value : values) {
-        if (!value.empty()) std::memcpy(out, value.data(), value.size());
-        out += value.size();
-        rowEnds_.push_back(static_cast<std::size_t>(out - rowText_.data()));
+        rowText_.append(value);
+        rowEnds_.push_back(rowText_.size());
     }
-    // Checked without stopping early, so the loop vectorises.
-    bool plain = true;
-    for (std::size_t i = start; i < size; ++i) {
-        plain &= static_cast<unsigned char>(static_cast<unsigned char>(rowText_[i]) - 0x20) < 0x5F;
-    }
-    rowsPlainAscii_ = rowsPlainAscii_ && plain;
+    rowsPlainAscii_ = rowsPlainAscii_ && IsPlainAscii(std::string_view(rowText_).substr(start));
 }
 
 void MetaList::ReserveRows(std::size_t count, std::size_t textBytes) {

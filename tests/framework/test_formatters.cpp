@@ -621,6 +621,20 @@ TEST(MetaValues, RowsAndRecordsKeepTheirOrderAndRowsNeedTheirShape) {
     EXPECT_TRUE(ascii->RowsArePlainAscii());
     ascii->AppendRow({"192.0.2.0", "255.255.255.0", "198.51.100.2", "pld0", "\x7f"});
     EXPECT_FALSE(ascii->RowsArePlainAscii());
+    // Each byte that is not printable ASCII, at each place of a row's
+    // first words, and the printable ones at both ends of their range.
+    for (std::size_t at = 0; at < 17; ++at) {
+        for (const char bad : {'\0', '\x1f', '\x7f', '\x80', '\xff'}) {
+            std::string value(17, '~');
+            value[at] = bad;
+            boost::shared_ptr<MetaList> list = MetaList::New(MetaObj::META_STRUCT, ascii->GetElementTemplate());
+            list->AppendRow({value, " ", "", "", ""});
+            EXPECT_FALSE(list->RowsArePlainAscii()) << at << " " << static_cast<int>(bad);
+        }
+        boost::shared_ptr<MetaList> list = MetaList::New(MetaObj::META_STRUCT, ascii->GetElementTemplate());
+        list->AppendRow({std::string(at, ' ') + "~", "", "", "", ""});
+        EXPECT_TRUE(list->RowsArePlainAscii()) << at;
+    }
 }
 
 }  // namespace

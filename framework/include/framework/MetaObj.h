@@ -197,7 +197,8 @@ public:
 
     // The elements as values. Rows appended as text are made into records
     // the first time this is asked, once; from then on the list holds only
-    // records.
+    // records. Like every change to a value, this is not for two threads
+    // at once.
     const std::vector<MetaObjectPtr>& GetElements() const;
     std::size_t Size() const { return elements_.size() + RowCount(); }
 
