@@ -73,14 +73,15 @@ public:
     }
 
     // Each takes a value of its kind; the caller checked Next(). A string
-    // is valid until the next call.
+    // is valid until the next call. The string readers are inlined into
+    // every decoder: they run for every key and value of every object.
     std::string_view String() {
         bool escaped = false;
         return String(escaped);
     }
     // The same; `escaped` tells whether the string was written with escapes,
     // so that the text returned is the reader's, not the stored text's.
-    std::string_view String(bool& escaped) {
+    [[gnu::always_inline]] std::string_view String(bool& escaped) {
         std::string_view raw = RawString(escaped);
         if (!escaped) return raw;
         Unescape(raw);
@@ -132,7 +133,7 @@ private:
     }
     // The raw text between the quotes at the cursor, consumed; `escaped` tells
     // whether it holds escapes.
-    std::string_view RawString(bool& escaped) {
+    [[gnu::always_inline]] std::string_view RawString(bool& escaped) {
         SkipBlanks();
         if (at_ == end_ || *at_ != '"') Fail();
         const char* begin = ++at_;
@@ -151,7 +152,7 @@ private:
     // Moves the cursor to the next quote, backslash or control character,
     // or to the end. Eight bytes are tested at a time: stored strings are
     // mostly names and addresses with none of them.
-    void SkipPlainText() {
+    [[gnu::always_inline]] void SkipPlainText() {
         constexpr std::uint64_t kOnes = 0x0101010101010101u;
         constexpr std::uint64_t kHighs = 0x8080808080808080u;
         if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) {
