@@ -561,6 +561,8 @@ TEST(MetaValues, RowsOfTextRenderAsTheRecordsTheyStandFor) {
     const std::vector<Hints> hintSets = {
         {},
         {{"fields:Route", "Gateway,Network,Source"}},
+        {{"fields:Route", "Ghost"}},
+        {{"fields:Route", "Source,Ghost,Source,Network"}},
         {{"table-columns:Route", "Interface,Ghost,Network"}},
         {{"table-columns", "Ghost"}},
         {{"units:Route.Gateway", "hops"}},

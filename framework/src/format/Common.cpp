@@ -249,6 +249,26 @@ void SelectFields(const MetaStruct& record, const FormatHints& hints, FieldSelec
     }
 }
 
+std::vector<std::size_t> SelectRowFields(const MetaList& rows, const FormatHints& hints, FieldSelection selection) {
+    const std::vector<std::string>& names = rows.RowFieldNames();
+    std::vector<std::size_t> chosen;
+    FieldSet taken(names.size());
+    if (const std::optional<std::vector<std::string>>& hinted = hints.Fields(rows.RowTypeName())) {
+        for (const auto& name : *hinted) {
+            const auto found = std::find(names.begin(), names.end(), name);
+            const auto i = static_cast<std::size_t>(found - names.begin());
+            if (found == names.end() || taken.Has(i)) continue;
+            chosen.push_back(i);
+            taken.Add(i);
+        }
+        if (!chosen.empty() && selection == FieldSelection::HintedOnly) return chosen;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!taken.Has(i)) chosen.push_back(i);
+    }
+    return chosen;
+}
+
 void AppendInlineText(std::string& out, const MetaObject& value, const std::string& type, const std::string& field,
                       const FormatHints& hints, const InlineStyle& style) {
     if (const MetaStruct* record = AsRecord(&value)) {

@@ -61,6 +61,10 @@ std::vector<const MetaStruct::Field*> SelectFields(const MetaStruct& record, con
 void SelectFields(const MetaStruct& record, const FormatHints& hints, FieldSelection selection,
                   std::vector<const MetaStruct::Field*>& chosen);
 
+// The same for the rows of a list kept as text (MetaList::AppendRow), whose
+// every field is present: indexes into its RowFieldNames(), in display order.
+std::vector<std::size_t> SelectRowFields(const MetaList& rows, const FormatHints& hints, FieldSelection selection);
+
 // How a value reads inside one line or one table cell.
 struct InlineStyle {
     const char* listSeparator;  // between the items of a string list
