@@ -90,6 +90,39 @@ TEST_F(Connections, StateWordsTheLibraryDoesNotKnowHaveNoNumberOfTheTable) {
     EXPECT_EQ(udp[0].state, 0);
 }
 
+// A protocol named twice counts by its last value, one of another type not
+// at all; a refused netstack leaves the caller's vector as it was.
+TEST_F(Connections, TheProtocolIsReadAsTheWholeRecordIsRead) {
+    MakeHost(R"({"format": "orvix-host-profile", "version": 1, "netstacks": [{"key": "defaultTcpipStack"}],
+      "connections": [
+        {"netstack": "defaultTcpipStack", "proto": "tcp", "localAddress": "192.0.2.1", "localPort": 1,
+         "foreignAddress": "0.0.0.0", "foreignPort": 0},
+        {"netstack": "defaultTcpipStack", "proto": "udp", "localAddress": "192.0.2.1", "localPort": 2,
+         "foreignAddress": "0.0.0.0", "foreignPort": 0},
+        {"netstack": "defaultTcpipStack", "proto": "ip", "localAddress": "192.0.2.1", "localPort": 3,
+         "foreignAddress": "0.0.0.0", "foreignPort": 0}]})");
+    RawSql(R"(UPDATE object SET doc = '{"proto": "udp", "netstack": "defaultTcpipStack", "localPort": 1,
+              "extra": {"proto": "ip"}, "proto": "tcp", "localAddress": "192.0.2.9"}'
+              WHERE section = 'connections' AND json_extract(doc, '$.localPort') = 1)");
+    RawSql(R"(UPDATE object SET doc = '{"proto": "udp", "proto": 17, "netstack": "defaultTcpipStack",
+              "localPort": 2, "localAddress": "192.0.2.8"}'
+              WHERE section = 'connections' AND json_extract(doc, '$.localPort') = 2)");
+    std::vector<TcpIpConnection> tcp;
+    network_.GetCurrentTcpPalladConnections(tcp, kDefault);
+    ASSERT_EQ(tcp.size(), 1u);
+    EXPECT_EQ(tcp[0].localAddress, "192.0.2.9");
+    std::vector<TcpIpConnection> udp;
+    network_.GetCurrentUdpPalladConnections(udp, kDefault);
+    ASSERT_EQ(udp.size(), 1u);
+    EXPECT_EQ(udp[0].localAddress, "192.0.2.8");
+    std::vector<TcpIpConnection> ip;
+    network_.GetCurrentIpPalladConnections(ip, kDefault);
+    ASSERT_EQ(ip.size(), 1u);
+    EXPECT_EQ(ip[0].localPort, 3);
+    EXPECT_THROW(network_.GetCurrentIpPalladConnections(ip, "nope"), HostCtl::Lib::HostCtlException);
+    ASSERT_EQ(ip.size(), 1u);
+}
+
 TEST_F(Connections, WorldNamesAndFaults) {
     ResourceInfoImpl resources;
     const Json dump = Dump();

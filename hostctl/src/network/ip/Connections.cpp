@@ -31,30 +31,32 @@ int TcpStateNumber(const std::string& word) {
 void ListConnections(const char* operation, const char* proto, std::vector<TcpIpConnection>& connections,
                      const std::string& netstack) {
     Store::HostStore& store = Detail::EnterOperation(operation, netstack);
-    std::vector<std::string> texts;
+    const bool tcp = std::string(proto) == "tcp";
+    std::vector<TcpIpConnection> listed;
     store.Read([&](Store::Transaction& t) {
         if (!t.Exists(Detail::NetstackRecord::kSection, netstack)) {
             throw HostCtl::Lib::HostCtlException(Detail::MissingNetstackMessage(netstack));
         }
-        texts = t.ListChildrenText(ConnectionRecord::kSection, netstack);
+        // Decoded as SQLite hands them over; those of other protocols only
+        // as far as their protocol.
+        t.EachChildText(ConnectionRecord::kSection, netstack, [&](std::string_view text) {
+            if (!Detail::IsStoredConnectionOf(text, proto)) return;
+            ConnectionRecord record = Detail::Decode<ConnectionRecord>(text);
+            TcpIpConnection connection;
+            connection.recvQueue = record.recvQ;
+            connection.sendQueue = record.sendQ;
+            connection.localAddress = std::move(record.localAddress);
+            connection.localPort = static_cast<std::uint16_t>(record.localPort);
+            connection.foreignAddress = std::move(record.foreignAddress);
+            connection.foreignPort = static_cast<std::uint16_t>(record.foreignPort);
+            connection.state = tcp ? TcpStateNumber(record.state) : 0;
+            connection.worldId = record.worldId;
+            if (tcp) connection.ccAlgorithm = std::move(record.ccAlgorithm);
+            listed.push_back(std::move(connection));
+        });
     });
-    connections.clear();
-    const bool tcp = std::string(proto) == "tcp";
-    for (const std::string& text : texts) {
-        ConnectionRecord record = Detail::Decode<ConnectionRecord>(text);
-        if (record.proto != proto) continue;
-        TcpIpConnection connection;
-        connection.recvQueue = record.recvQ;
-        connection.sendQueue = record.sendQ;
-        connection.localAddress = std::move(record.localAddress);
-        connection.localPort = static_cast<std::uint16_t>(record.localPort);
-        connection.foreignAddress = std::move(record.foreignAddress);
-        connection.foreignPort = static_cast<std::uint16_t>(record.foreignPort);
-        connection.state = tcp ? TcpStateNumber(record.state) : 0;
-        connection.worldId = record.worldId;
-        if (tcp) connection.ccAlgorithm = std::move(record.ccAlgorithm);
-        connections.push_back(std::move(connection));
-    }
+    // The caller's vector changes only once the whole listing is read.
+    connections.swap(listed);
 }
 
 }  // namespace

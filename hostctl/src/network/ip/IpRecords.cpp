@@ -1,6 +1,7 @@
 #include "network/ip/IpRecords.h"
 
 #include <iterator>
+#include <type_traits>
 #include <utility>
 
 #include "network/RecordCodec.h"
@@ -142,6 +143,34 @@ void DecodeListedRoute(std::string_view text, ListedRoute& route) {
         route.*(kFields[field].second) = value;
     }
     reader.End();
+}
+
+bool IsStoredConnectionOf(std::string_view text, std::string_view proto) {
+    // The protocol's member name, as the record is stored.
+    static const std::string_view kProto = [] {
+        std::string_view name;
+        ForEachField<ConnectionRecord>([&](const auto& field) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(field.member)>, std::string ConnectionRecord::*>) {
+                if (field.member == &ConnectionRecord::proto) name = field.name;
+            }
+        });
+        return name;
+    }();
+    static const ConnectionRecord kDefaults;
+    bool matches = kDefaults.proto == proto;
+    JsonReader reader(text);
+    reader.BeginObject();
+    std::string_view key;
+    while (reader.NextKey(key)) {
+        if (key != kProto || reader.Next() != JsonReader::Kind::String) {
+            reader.Skip();
+            continue;
+        }
+        // Of members named twice the last one counts.
+        matches = reader.String() == proto;
+    }
+    reader.End();
+    return matches;
 }
 
 }  // namespace Detail

@@ -117,6 +117,11 @@ struct ListedRoute {
 // `route`, whose room is reused from route to route.
 void DecodeListedRoute(std::string_view text, ListedRoute& route);
 
+// Whether a stored connection is of protocol `proto` as Decode<ConnectionRecord>
+// reads its protocol, without decoding the rest: a listing of one protocol
+// passes over the others quickly. Damaged text throws as Decode does.
+bool IsStoredConnectionOf(std::string_view text, std::string_view proto);
+
 // One neighbor cache entry; the family is the address's.
 struct NeighborRecord {
     static constexpr const char* kSection = Store::Section::kNeighbors;
