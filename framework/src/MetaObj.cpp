@@ -1,6 +1,5 @@
 #include "framework/MetaObj.h"
 
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <new>
@@ -10,31 +9,13 @@
 
 #include <boost/make_shared.hpp>
 
+#include "orvixtext/Utf8.h"
+
 namespace MetaObj {
 
 namespace {
 
 constexpr std::size_t kTypicalFieldCount = 8;
-
-// Whether every byte is printable ASCII (0x20 to 0x7E), eight bytes at a
-// time. A byte below 0x20 borrows, one of 0x7F or more sets its high bit
-// itself or after adding one; a carry or borrow into the next byte only
-// follows a byte that is not plain anyway.
-bool IsPlainAscii(std::string_view text) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHighs = 0x8080808080808080u;
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + i, sizeof word);
-        if (((word - kOnes * 0x20) | word | (word + kOnes)) & kHighs) return false;
-    }
-    for (; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x20 || byte >= 0x7F) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -274,7 +255,7 @@ void MetaList::AppendRow(std::initializer_list<std::string_view> values) {
         rowText_.append(value);
         rowEnds_.push_back(rowText_.size());
     }
-    rowsPlainAscii_ = rowsPlainAscii_ && IsPlainAscii(std::string_view(rowText_).substr(start));
+    rowsPlainAscii_ = rowsPlainAscii_ && Orvix::Text::IsPrintableAscii(std::string_view(rowText_).substr(start));
 }
 
 void MetaList::ReserveRows(std::size_t count, std::size_t textBytes) {

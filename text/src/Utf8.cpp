@@ -1,6 +1,8 @@
 #include "orvixtext/Utf8.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace Orvix {
 namespace Text {
@@ -46,6 +48,25 @@ std::optional<std::size_t> PrintableLength(std::string_view text) {
         pos += length;
     }
     return characters;
+}
+
+// A byte below 0x20 borrows and one of 0x7F or more sets its high bit,
+// itself or once one is added; a borrow or carry into the next byte only
+// follows a byte that is not printable anyway, so no word passes wrongly.
+bool IsPrintableAscii(std::string_view text) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (((word - kOnes * 0x20) | word | (word + kOnes)) & kHighs) return false;
+    }
+    for (; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte >= 0x7F) return false;
+    }
+    return true;
 }
 
 void AppendEscapedControls(std::string& out, std::string_view text) {

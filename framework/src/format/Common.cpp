@@ -131,13 +131,6 @@ void BuildRowTable(const MetaList& list, const FormatHints& hints, const InlineS
     }
 }
 
-bool IsPlainAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x7F;
-    });
-}
-
 }  // namespace
 
 bool IsPresent(const MetaObjectPtr& value) {
@@ -372,7 +365,8 @@ std::string_view Table::CellText(std::size_t row, std::size_t column, std::strin
         const std::ptrdiff_t field = rowFields[column];
         if (field < 0) return std::string_view();
         const std::string_view value = rows->RowValue(row, static_cast<std::size_t>(field));
-        if (!style.units && (!style.escapeControls || rows->RowsArePlainAscii() || IsPlainAscii(value))) return value;
+        if (!style.units && (!style.escapeControls || rows->RowsArePlainAscii() || IsPrintableAscii(value)))
+            return value;
         // As a string field reads inline: escaped, then its unit if any.
         scratch.clear();
         if (style.escapeControls) {
@@ -394,7 +388,7 @@ std::string_view Table::CellText(std::size_t row, std::size_t column, std::strin
     // A string with no unit to add and nothing to escape is its own text.
     if (!style.units && field->second->GetType() == MetaObj::META_STRING) {
         const std::string& value = static_cast<const MetaObj::MetaString&>(*field->second).GetValue();
-        if (!style.escapeControls || IsPlainAscii(value)) return value;
+        if (!style.escapeControls || IsPrintableAscii(value)) return value;
     }
     scratch.clear();
     AppendInlineText(scratch, *field->second, records[row]->GetTypeName(), field->first, *hints, style);

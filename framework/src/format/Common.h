@@ -123,6 +123,7 @@ using Orvix::Text::AppendEscapedControls;
 using Orvix::Text::DecodeUtf8;
 using Orvix::Text::EscapeControls;
 using Orvix::Text::IsBadByte;
+using Orvix::Text::IsPrintableAscii;
 
 // Rewrites a text character by character. `replace` is called with each
 // character (a bad byte as U+FFFD, with badByte set) and returns the text to

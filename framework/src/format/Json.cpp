@@ -2,7 +2,6 @@
 // booleans. The output is always valid JSON, whatever bytes a value holds.
 #include "Common.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -19,11 +18,7 @@ void AppendQuoted(std::string& out, std::string_view text) {
     out += '"';
     // Printable ASCII without a quote or backslash, as most values are, is
     // its own literal.
-    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\';
-    });
-    if (plain) {
+    if (IsPrintableAscii(text) && text.find_first_of("\"\\") == std::string_view::npos) {
         out.append(text);
     } else {
         out += Recode(std::string(text), [](char32_t c, bool badByte) -> std::optional<std::string> {

@@ -26,6 +26,11 @@ inline bool IsControl(char32_t codePoint) {
     return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
 }
 
+// Whether every byte of `text` is printable ASCII (0x20 to 0x7E): text that
+// is one column per byte on a terminal and needs no escaping there. Eight
+// bytes are tested at a time, for listings of thousands of values.
+bool IsPrintableAscii(std::string_view text);
+
 // The number of characters in `text` when it is valid UTF-8 without control
 // characters; nullopt otherwise.
 std::optional<std::size_t> PrintableLength(std::string_view text);
