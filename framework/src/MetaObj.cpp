@@ -222,33 +222,33 @@ void MetaList::Append(boost::shared_ptr<MetaStruct>&& element) {
     elements_.push_back(std::move(element));
 }
 
+const MetaStruct* MetaList::RecordTemplate() const {
+    return elementType_ == META_STRUCT && elementTemplate_ && elementTemplate_->GetType() == META_STRUCT
+               ? static_cast<const MetaStruct*>(elementTemplate_.get())
+               : nullptr;
+}
+
 void MetaList::AppendRow(std::initializer_list<std::string_view> values) {
-    const auto* shape = elementTemplate_ && elementTemplate_->GetType() == META_STRUCT
-                            ? static_cast<const MetaStruct*>(elementTemplate_.get())
-                            : nullptr;
-    if (elementType_ != META_STRUCT || !shape || shape->GetFields().empty()) {
+    const MetaStruct* shape = RecordTemplate();
+    if (!shape || shape->GetFields().empty()) {
         throw std::invalid_argument("MetaList::AppendRow: rows need a list with a record template");
     }
-    const std::vector<MetaStruct::Field>& fields = shape->GetFields();
-    if (values.size() != fields.size()) {
+    if (values.size() != shape->GetFields().size()) {
         throw std::invalid_argument("MetaList::AppendRow: " + std::to_string(values.size()) + " values for the " +
-                                    std::to_string(fields.size()) + " fields of " + shape->GetTypeName());
-    }
-    if (!elements_.empty()) {
-        // Records came first, so this row is one as well, to keep the order.
-        boost::shared_ptr<MetaStruct> record = MetaStruct::New(shape->GetTypeName(), fields.size());
-        std::size_t i = 0;
-        for (std::string_view value : values) record->SetField(fields[i++].first, std::string(value));
-        elements_.push_back(std::move(record));
-        return;
+                                    std::to_string(shape->GetFields().size()) + " fields of " + shape->GetTypeName());
     }
     if (rowWidth_ == 0) {
         rowType_ = shape->GetTypeName();
-        for (const auto& field : fields) rowFields_.push_back(field.first);
+        for (const auto& field : shape->GetFields()) rowFields_.push_back(field.first);
         rowWidth_ = rowFields_.size();
     } else if (rowWidth_ != values.size()) {
         throw std::invalid_argument("MetaList::AppendRow: the rows before had " + std::to_string(rowWidth_) +
                                     " values");
+    }
+    if (!elements_.empty()) {
+        // Records came first, so this row is one as well, to keep the order.
+        elements_.push_back(RowRecord([&](std::size_t i) { return values.begin()[i]; }));
+        return;
     }
     const std::size_t start = rowText_.size();
     for (std::string_view value : values) {
@@ -263,11 +263,16 @@ void MetaList::ReserveRows(std::size_t count, std::size_t textBytes) {
         elements_.reserve(elements_.size() + count);
         return;
     }
-    const auto* shape = elementTemplate_ && elementTemplate_->GetType() == META_STRUCT
-                            ? static_cast<const MetaStruct*>(elementTemplate_.get())
-                            : nullptr;
-    if (shape) rowEnds_.reserve(rowEnds_.size() + count * shape->GetFields().size());
+    if (const MetaStruct* shape = RecordTemplate())
+        rowEnds_.reserve(rowEnds_.size() + count * shape->GetFields().size());
     rowText_.reserve(rowText_.size() + textBytes);
+}
+
+template <typename Value>
+boost::shared_ptr<MetaStruct> MetaList::RowRecord(Value value) const {
+    boost::shared_ptr<MetaStruct> record = MetaStruct::New(rowType_, rowWidth_);
+    for (std::size_t i = 0; i < rowWidth_; ++i) record->SetField(rowFields_[i], std::string(value(i)));
+    return record;
 }
 
 const std::vector<MetaObjectPtr>& MetaList::GetElements() const {
@@ -280,9 +285,7 @@ void MetaList::MakeRowsRecords() const {
     if (rows == 0) return;
     elements_.reserve(rows);
     for (std::size_t row = 0; row < rows; ++row) {
-        boost::shared_ptr<MetaStruct> record = MetaStruct::New(rowType_, rowWidth_);
-        for (std::size_t i = 0; i < rowWidth_; ++i) record->SetField(rowFields_[i], std::string(RowValue(row, i)));
-        elements_.push_back(std::move(record));
+        elements_.push_back(RowRecord([&](std::size_t i) { return RowValue(row, i); }));
     }
     rowText_.clear();
     rowText_.shrink_to_fit();

@@ -188,7 +188,7 @@ public:
     // Appends a record whose fields are all strings: one value per field of
     // the list's element template, in the template's order. A listing of
     // thousands of such records keeps them as rows of text side by side
-    // rather than as record objects, which the table and csv formats read
+    // rather than as record objects, which the table, csv and json formats read
     // directly. Throws std::invalid_argument for a list without a record
     // template or for another number of values.
     void AppendRow(std::initializer_list<std::string_view> values);
@@ -221,6 +221,11 @@ public:
     }
 
 private:
+    // The element template when it is a record; null otherwise.
+    const MetaStruct* RecordTemplate() const;
+    // A record of the rows' shape with value(i) as field i.
+    template <typename Value>
+    boost::shared_ptr<MetaStruct> RowRecord(Value value) const;
     // Turns the rows kept as text into records, in order.
     void MakeRowsRecords() const;
 

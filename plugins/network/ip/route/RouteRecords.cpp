@@ -24,11 +24,12 @@ std::vector<std::string> Fields(RouteFamily family) {
     return fields;
 }
 
-// Every field of a route is text, so the rows are kept as text: a listing
-// of ten thousand routes makes no record objects for the table formats.
 // About the text of one route's row, for making room for a listing at once.
 constexpr std::size_t kRouteRowBytes = 56;
 
+// Every field of a route is text, so the rows are kept as text: a listing
+// of ten thousand routes makes no record objects for the table and json
+// formats.
 void AppendIpv4Rows(MetaObj::MetaList& rows, RoutingInfoImpl& routing) {
     const std::vector<HostCtl::Network::Ipv4Route> routes = routing.GetCurrentPalladRoutes();
     rows.ReserveRows(routes.size(), routes.size() * kRouteRowBytes);
