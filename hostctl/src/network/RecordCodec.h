@@ -50,6 +50,18 @@ void ForEachField(Fn&& fn) {
     std::apply([&](const auto&... field) { (fn(field), ...); }, RecordFields<Record>::All());
 }
 
+// The name a record's member is stored under.
+template <typename Record, typename T>
+std::string_view StoredName(T Record::*member) {
+    std::string_view name;
+    ForEachField<Record>([&](const auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field.member)>, T Record::*>) {
+            if (field.member == member) name = field.name;
+        }
+    });
+    return name;
+}
+
 namespace Codec {
 
 template <typename Int>

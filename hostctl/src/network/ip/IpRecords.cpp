@@ -1,7 +1,6 @@
 #include "network/ip/IpRecords.h"
 
 #include <iterator>
-#include <type_traits>
 #include <utility>
 
 #include "network/RecordCodec.h"
@@ -116,10 +115,10 @@ struct RecordFields<ConnectionRecord> {
 void DecodeListedRoute(std::string_view text, ListedRoute& route) {
     // The fields a listing shows, under the names RouteRecord is stored with.
     static const std::pair<std::string_view, std::string_view ListedRoute::*> kFields[] = {
-        {"network", &ListedRoute::network},
-        {"gateway", &ListedRoute::gateway},
-        {"interface", &ListedRoute::interfaceName},
-        {"source", &ListedRoute::source},
+        {StoredName(&RouteRecord::network), &ListedRoute::network},
+        {StoredName(&RouteRecord::gateway), &ListedRoute::gateway},
+        {StoredName(&RouteRecord::interfaceName), &ListedRoute::interfaceName},
+        {StoredName(&RouteRecord::source), &ListedRoute::source},
     };
     static_assert(std::size(kFields) == std::tuple_size_v<decltype(ListedRoute::unescaped)>);
     route.network = route.gateway = route.interfaceName = std::string_view();
@@ -146,16 +145,7 @@ void DecodeListedRoute(std::string_view text, ListedRoute& route) {
 }
 
 bool IsStoredConnectionOf(std::string_view text, std::string_view proto) {
-    // The protocol's member name, as the record is stored.
-    static const std::string_view kProto = [] {
-        std::string_view name;
-        ForEachField<ConnectionRecord>([&](const auto& field) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(field.member)>, std::string ConnectionRecord::*>) {
-                if (field.member == &ConnectionRecord::proto) name = field.name;
-            }
-        });
-        return name;
-    }();
+    static const std::string_view kProto = StoredName(&ConnectionRecord::proto);
     static const ConnectionRecord kDefaults;
     bool matches = kDefaults.proto == proto;
     JsonReader reader(text);
