@@ -117,17 +117,15 @@ void BuildRowTable(const MetaList& list, const FormatHints& hints, const InlineS
         const auto found = std::find(names.begin(), names.end(), column);
         table.rowFields.push_back(found == names.end() ? -1 : found - names.begin());
     }
-    const std::size_t columnCount = table.columns.size();
     table.widths.clear();
+    // Plain ASCII shown as it is is as wide as it is long (see CellWidth).
+    if (list.RowsArePlainAscii() && !style.units) return;
+    const std::size_t columnCount = table.columns.size();
     table.widths.reserve(list.RowCount() * columnCount);
-    // Plain ASCII is as wide as it is long.
-    const bool plain = list.RowsArePlainAscii() && !style.units;
     std::string scratch;
     for (std::size_t row = 0; row < list.RowCount(); ++row) {
-        for (std::size_t i = 0; i < columnCount; ++i) {
-            const std::string_view text = table.CellText(row, i, scratch);
-            table.widths.push_back(plain ? text.size() : DisplayWidth(text));
-        }
+        for (std::size_t i = 0; i < columnCount; ++i)
+            table.widths.push_back(DisplayWidth(table.CellText(row, i, scratch)));
     }
 }
 
@@ -358,6 +356,14 @@ bool BuildTable(const MetaObject& result, const FormatHints& hints, const Inline
             table.widths.push_back(DisplayWidth(table.CellText(row, i, scratch)));
     }
     return true;
+}
+
+std::size_t Table::CellWidth(std::size_t row, std::size_t column) const {
+    if (rows && widths.empty()) {
+        const std::ptrdiff_t field = rowFields[column];
+        return field < 0 ? 0 : rows->RowValue(row, static_cast<std::size_t>(field)).size();
+    }
+    return widths[row * columns.size() + column];
 }
 
 std::string_view Table::CellText(std::size_t row, std::size_t column, std::string& scratch) const {

@@ -100,12 +100,14 @@ struct Table {
     // column, or -1 for a column the rows have no field for.
     const MetaList* rows = nullptr;
     std::vector<std::ptrdiff_t> rowFields;
+    // `columns.size()` per row, row by row; none for rows of plain ASCII,
+    // whose cells are as wide as they are long.
     std::vector<std::size_t> widths;
     const FormatHints* hints = nullptr;
     InlineStyle style{", ", false, false};
 
     std::size_t RowCount() const { return rows ? rows->RowCount() : records.size(); }
-    std::size_t CellWidth(std::size_t row, std::size_t column) const { return widths[row * columns.size() + column]; }
+    std::size_t CellWidth(std::size_t row, std::size_t column) const;
     // A cell's text: a plain string as it is, anything else made in
     // `scratch` (valid until the next call with the same scratch).
     std::string_view CellText(std::size_t row, std::size_t column, std::string& scratch) const;

@@ -282,10 +282,22 @@ std::vector<typename F::Route> InListingOrder(std::vector<typename F::Route> rou
         // The index makes every pair unique, so the order is stable.
         std::sort(order.begin(), order.end());
     }
-    std::vector<typename F::Route> sorted;
-    sorted.reserve(routes.size());
-    for (const auto& entry : order) sorted.push_back(std::move(routes[entry.second]));
-    return sorted;
+    // Each place i takes the route at order[i] in place, cycle by cycle; a
+    // place done points at itself.
+    for (std::uint32_t i = 0; i < order.size(); ++i) {
+        if (order[i].second == i) continue;
+        typename F::Route first = std::move(routes[i]);
+        std::uint32_t at = i;
+        while (order[at].second != i) {
+            const std::uint32_t from = order[at].second;
+            routes[at] = std::move(routes[from]);
+            order[at].second = at;
+            at = from;
+        }
+        routes[at] = std::move(first);
+        order[at].second = at;
+    }
+    return routes;
 }
 
 // One number per IPv4 network as the store knows it (host bits cleared):
@@ -295,20 +307,18 @@ std::uint64_t SourceKey(const Ipv4Network& network) {
            static_cast<std::uint64_t>(network.GetPrefixLength());
 }
 
-// Keeps the source of each listed IPv4 route for GetDefaultGatewaySource.
-// Sources are few distinct words, kept once each.
+// Keeps the source of each listed IPv4 route for GetDefaultGatewaySource:
+// `texts` are the distinct sources, `sourceOf` the index of each route's.
 template <typename Route>
 void RememberSources(Detail::RouteSources& sources, const std::string& netstack, const std::vector<Route>& routes,
-                     std::vector<std::string>& sourceOf) {
+                     std::vector<std::string>&& texts, const std::vector<std::uint32_t>& sourceOf) {
     sources.Clear();
     sources.netstack = netstack;
     if constexpr (std::is_same_v<Route, Ipv4Route>) {
+        sources.texts = std::move(texts);
         sources.byNetwork.reserve(routes.size());
         for (std::size_t i = 0; i < routes.size(); ++i) {
-            auto known = std::find(sources.texts.begin(), sources.texts.end(), sourceOf[i]);
-            if (known == sources.texts.end()) known = sources.texts.insert(known, std::move(sourceOf[i]));
-            sources.byNetwork.emplace_back(SourceKey(routes[i].network),
-                                           static_cast<std::uint32_t>(known - sources.texts.begin()));
+            sources.byNetwork.emplace_back(SourceKey(routes[i].network), sourceOf[i]);
         }
         // Stable, so the first stored route to a network comes first.
         SortByKey(sources.byNetwork);
@@ -321,7 +331,9 @@ std::vector<typename F::Route> ListRoutes(const char* operation, const std::stri
                                           Detail::RouteSources* sources) {
     Store::HostStore& store = Detail::EnterOperation(operation, netstack);
     std::vector<typename F::Route> routes;
-    std::vector<std::string> sourceOf;
+    // Sources are few distinct words, kept once each.
+    std::vector<std::string> sourceTexts;
+    std::vector<std::uint32_t> sourceOf;
     store.Read([&](Store::Transaction& t) {
         RequireNetstackExists(t, netstack);
         // Decoded as SQLite hands each route over, without a copy of every
@@ -333,10 +345,14 @@ std::vector<typename F::Route> ListRoutes(const char* operation, const std::stri
             routes.push_back(typename F::Route{typename F::Network(std::string(listed.network)),
                                                typename F::Address(std::string(listed.gateway)),
                                                std::string(listed.interfaceName)});
-            if (sources) sourceOf.emplace_back(listed.source);
+            if (sources) {
+                auto known = std::find(sourceTexts.begin(), sourceTexts.end(), listed.source);
+                if (known == sourceTexts.end()) known = sourceTexts.emplace(known, listed.source);
+                sourceOf.push_back(static_cast<std::uint32_t>(known - sourceTexts.begin()));
+            }
         });
     });
-    if (sources) RememberSources(*sources, netstack, routes, sourceOf);
+    if (sources) RememberSources(*sources, netstack, routes, std::move(sourceTexts), sourceOf);
     return InListingOrder<F>(std::move(routes));
 }
 
