@@ -40,6 +40,26 @@ private:
     std::vector<bool> many_;
 };
 
+// A string's text, with its control characters escaped when asked.
+void AppendStringText(std::string& out, std::string_view text, bool escapeControls) {
+    if (escapeControls) {
+        AppendEscapedControls(out, text);
+    } else {
+        out.append(text);
+    }
+}
+
+// " unit" after a value of the type's field, when the style shows units and
+// a hint gives one.
+void AppendUnit(std::string& out, const std::string& type, const std::string& field, const FormatHints& hints,
+                const InlineStyle& style) {
+    if (!style.units) return;
+    const std::string unit = hints.Unit(type, field);
+    if (unit.empty()) return;
+    out += ' ';
+    out += unit;
+}
+
 void AppendRecordInline(std::string& out, const MetaStruct& record, const FormatHints& hints,
                         const InlineStyle& style) {
     out += '{';
@@ -153,11 +173,7 @@ bool IsRecordList(const MetaObjectPtr& value) {
 void AppendScalarText(std::string& out, const MetaObject& value, bool escapeControls) {
     switch (value.GetType()) {
         case MetaObj::META_STRING:
-            if (escapeControls) {
-                AppendEscapedControls(out, static_cast<const MetaObj::MetaString&>(value).GetValue());
-            } else {
-                out += static_cast<const MetaObj::MetaString&>(value).GetValue();
-            }
+            AppendStringText(out, static_cast<const MetaObj::MetaString&>(value).GetValue(), escapeControls);
             break;
         case MetaObj::META_INT: {
             // Written in place, the same digits as MetaInt::ToString: a
@@ -281,13 +297,7 @@ void AppendInlineText(std::string& out, const MetaObject& value, const std::stri
         return;
     }
     AppendScalarText(out, value, style.escapeControls);
-    if (style.units) {
-        std::string unit = hints.Unit(type, field);
-        if (!unit.empty()) {
-            out += ' ';
-            out += unit;
-        }
-    }
+    AppendUnit(out, type, field, hints, style);
 }
 
 InlineStyle ForHints(const InlineStyle& style, const FormatHints& hints) {
@@ -375,18 +385,8 @@ std::string_view Table::CellText(std::size_t row, std::size_t column, std::strin
             return value;
         // As a string field reads inline: escaped, then its unit if any.
         scratch.clear();
-        if (style.escapeControls) {
-            AppendEscapedControls(scratch, value);
-        } else {
-            scratch.append(value);
-        }
-        if (style.units) {
-            const std::string unit = hints->Unit(rows->RowTypeName(), columns[column]);
-            if (!unit.empty()) {
-                scratch += ' ';
-                scratch += unit;
-            }
-        }
+        AppendStringText(scratch, value, style.escapeControls);
+        AppendUnit(scratch, rows->RowTypeName(), columns[column], *hints, style);
         return scratch;
     }
     const MetaStruct::Field* field = cells[row * columns.size() + column];
